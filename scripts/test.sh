@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds both builds (native under ASan+UBSan and TSan, Windows with MinGW-w64) and runs every
+# test: native ones directly, Windows ones under Wine with a private prefix. Ends with the
+# summary lines of each ctest run; exits non-zero when anything failed.
+set -uo pipefail
+. "$(dirname "$0")/common.sh"
+"$Root/scripts/deps.sh" || exit 1
+set -e
+build_native
+build_tsan
+build_win
+set +e
+
+ensure_display
+"$Root/scripts/wine-prefix.sh" "$WINEPREFIX"
+wineserver -p   # one persistent server: each test program then starts in a fraction of a second
+trap 'wineserver -k 2>/dev/null; stop_display' EXIT
+
+Logs=$Root/build/logs; mkdir -p "$Logs"
+Failed=0
+run_ctest() {  # NAME DIR ARGS...
+  local Name=$1 Dir=$2; shift 2
+  echo "== ctest: $Name"
+  (cd "$Dir" && "$@" ctest --output-on-failure -j "$Jobs") 2>&1 | tee "$Logs/$Name.log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || Failed=1
+}
+run_ctest native "$Native"
+# GCC's ThreadSanitizer cannot map its shadow memory with a fully randomised address space.
+run_ctest tsan "$Tsan" setarch "$(uname -m)" -R
+run_ctest windows "$Win"
+
+echo
+echo "== summary"
+for Name in native tsan windows; do
+  echo "$Name: $(grep -E 'tests passed|No tests were found' "$Logs/$Name.log" | tail -1)"
+done
+for Name in native tsan windows; do
+  grep -E 'tests passed, [0-9]+ tests failed out of' "$Logs/$Name.log" | tail -1
+done
+exit $Failed
