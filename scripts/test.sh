@@ -14,6 +14,9 @@ set +e
 ensure_display
 "$Root/scripts/wine-prefix.sh" "$WINEPREFIX"
 wineserver -p   # one persistent server: each test program then starts in a fraction of a second
+# Start Wine's own services now, away from ctest: started by a test program they would inherit
+# its output pipe and ctest would wait for ever for the pipe to close.
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 trap 'wineserver -k 2>/dev/null; stop_display' EXIT
 
 Logs=$Root/build/logs; mkdir -p "$Logs"
@@ -31,9 +34,6 @@ run_ctest windows "$Win"
 
 echo
 echo "== summary"
-for Name in native tsan windows; do
-  echo "$Name: $(grep -E 'tests passed|No tests were found' "$Logs/$Name.log" | tail -1)"
-done
 for Name in native tsan windows; do
   grep -E 'tests passed, [0-9]+ tests failed out of' "$Logs/$Name.log" | tail -1
 done
