@@ -57,7 +57,11 @@ bool DblEq(double A, double B) {
 }
 
 double RoundToDecimals(int N, double X) {
-    const double P = std::pow(10.0, N);
+    // Powers of ten up to 1e22 are exact doubles, as pow gives them; the table spares a pow call
+    // on every rounding, which sits under every angle and polygon made.
+    static constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double P = N >= 0 && N <= 22 ? Pow10[N] : std::pow(10.0, N);
     double K = 0;
     const double G = std::modf(X * P, &K);
     if (G >= 0.5) {

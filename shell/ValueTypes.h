@@ -186,6 +186,9 @@ class ShadingGetter {
 public:
     virtual ~ShadingGetter() = default;  // 0
     virtual Shading Get() = 0;           // 1
+    // The same asked on behalf of a component: its services and drop tag, so that a getter may
+    // answer by the component's tag or by an enable test. Getters that need neither keep this.
+    virtual Shading Get(LLO* /*Llo*/, int32_t /*Tag*/) { return Get(); }  // 2
     ShadingGetter(const ShadingGetter&) = delete;
     ShadingGetter& operator=(const ShadingGetter&) = delete;
 protected:
@@ -196,6 +199,7 @@ public:
     explicit ShadingGetter_ByVal(const Shading& S) : Sh(S) {}
     static std::unique_ptr<ShadingGetter> Make(const Shading& S) { return std::make_unique<ShadingGetter_ByVal>(S); }
     Shading Get() override { return Sh; }  // 1
+    Shading Get(LLO*, int32_t) override { return Sh; }  // 2
 private:
     Shading Sh;
 };
@@ -219,6 +223,11 @@ class VisTxt_Getter_ByVal final : public VisTxt_Getter {
 public:
     VisTxt_Getter_ByVal(std::wstring Text, double Height, int32_t HorzAlign, int32_t VertAlign, std::wstring Font = {})
         : Txt(std::move(Text)), TxtHeight(Height), Horz(HorzAlign), Vert(VertAlign), FontName(std::move(Font)) {}
+    // Shared, object and count in one allocation, with the back end's font.
+    static std::shared_ptr<VisTxt_Getter> Make_Shared(std::wstring Text, double Height, int32_t HorzAlign,
+                                                      int32_t VertAlign) {
+        return std::make_shared<VisTxt_Getter_ByVal>(std::move(Text), Height, HorzAlign, VertAlign);
+    }
     std::unique_ptr<VisTxt_Getter> Clone() override {          // 1 the font name is not copied
         return std::make_unique<VisTxt_Getter_ByVal>(Txt, TxtHeight, Horz, Vert);
     }
