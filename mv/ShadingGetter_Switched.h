@@ -13,9 +13,8 @@ public:
     ShadingGetter_Switched(std::function<bool(LLO*, DropTag)> Predicate, const Shading& WhenTrue,
                            const Shading& WhenFalse)
         : Predicate(std::move(Predicate)), WhenTrue(WhenTrue), WhenFalse(WhenFalse) {}
-    // Asked for no component in particular: no services, no tag.
-    Shading Get() override { return Get(nullptr, -1); }                                           // 1
-    Shading Get(LLO* Llo, int32_t Tag) override { return Predicate(Llo, Tag) ? WhenTrue : WhenFalse; }  // 2
+    using ShadingGetter::Get;
+    Shading Get(LLO* Llo, int32_t Tag) override { return Predicate(Llo, Tag) ? WhenTrue : WhenFalse; }  // 1
 private:
     std::function<bool(LLO*, DropTag)> Predicate;
     Shading WhenTrue;

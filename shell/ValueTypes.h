@@ -181,14 +181,15 @@ struct Shading {
     constexpr Shading(const Clr& C, int32_t I1, int32_t I2) : Colour(C), Int1(I1), Int2(I2) {}
 };
 
-// Supplies a Shading on demand. Shared by components, buttons and message boxes.
+// Supplies a Shading on demand. Shared by components, buttons and message boxes. A getter is
+// asked on behalf of a component (its services and drop tag), so that it may answer by the tag
+// or by an enable test; fixed colours ignore the question.
 class ShadingGetter {
 public:
-    virtual ~ShadingGetter() = default;  // 0
-    virtual Shading Get() = 0;           // 1
-    // The same asked on behalf of a component: its services and drop tag, so that a getter may
-    // answer by the component's tag or by an enable test. Getters that need neither keep this.
-    virtual Shading Get(LLO* /*Llo*/, int32_t /*Tag*/) { return Get(); }  // 2
+    virtual ~ShadingGetter() = default;                  // 0
+    virtual Shading Get(LLO* Llo, int32_t Tag) = 0;      // 1
+    // For callers with no component to ask for.
+    Shading Get() { return Get(nullptr, -1); }
     ShadingGetter(const ShadingGetter&) = delete;
     ShadingGetter& operator=(const ShadingGetter&) = delete;
 protected:
@@ -198,8 +199,8 @@ class ShadingGetter_ByVal final : public ShadingGetter {
 public:
     explicit ShadingGetter_ByVal(const Shading& S) : Sh(S) {}
     static std::unique_ptr<ShadingGetter> Make(const Shading& S) { return std::make_unique<ShadingGetter_ByVal>(S); }
-    Shading Get() override { return Sh; }  // 1
-    Shading Get(LLO*, int32_t) override { return Sh; }  // 2
+    using ShadingGetter::Get;
+    Shading Get(LLO*, int32_t) override { return Sh; }  // 1
 private:
     Shading Sh;
 };

@@ -73,7 +73,7 @@ LRESULT CALLBACK WndProc_Main(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
         OnDestroy(P);
         return 0;
     case WM_SIZE:
-        if (P.Holder && Shell) {
+        if (P.Holder && Shell && P.Holder->Swapper) {
             const int64_t Width = LOWORD(L), Height = HIWORD(L);
             P.Holder->Uc->SetClientSizeDU(Width, Height);
             {
