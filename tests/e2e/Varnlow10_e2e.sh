@@ -135,10 +135,13 @@ kill -0 "$First" 2>/dev/null || fail "the program ended when diagnostic mode was
 [ "$(xdotool getwindowname "$Main")" = "Varnlow" ] || fail "the rebuild did not set the title back"
 # In diagnostic mode the title follows the pointer, in device units and in millimetres measured up
 # from the client area's bottom edge: a point inside gives no negative millimetres.
-xdotool mousemove --window "$Main" 200 150
+# A pointer already resting on the target point makes no move: step between two points.
 End=$((SECONDS + 10))
+Step=0
 until [[ "$(xdotool getwindowname "$Main")" =~ ^Varnlow\ \ \[device\ [0-9]+,\ [0-9]+\]\ \[mm\ [0-9]+,\ [0-9]+\]$ ]]; do
   [ $SECONDS -ge $End ] && fail "diagnostic title is '$(xdotool getwindowname "$Main")'"
+  xdotool mousemove --window "$Main" $((200 + Step % 2 * 20)) 150
+  Step=$((Step + 1))
   sleep 0.2
 done
 keys "$Main" alt+d c
