@@ -437,10 +437,12 @@ TEST_F(ShellTest, AutoSaveNoticeIsShownOnlyWhenTheModelReportsOne) {
     Start();
     Shell.Get_MsgQueue().Post_Replacing(ShellMsg_AutoSave, false, false);
     ASSERT_TRUE(J->WaitFor("AutoSave_Status", 1));
-    ASSERT_TRUE(WaitUntil([&] {
-        Settle();
-        return !Rb->Texts.empty();
-    }));
+    // The recording back end is written by the message thread on every fadings tick: read it only
+    // once the notice has run out and nothing draws any more.
+    Settle();
+    Shell.WaitForTransients();
+    Settle();
+    ASSERT_FALSE(Rb->Texts.empty());
     EXPECT_EQ(Rb->Texts.front().Txt, L"Saved");
     EXPECT_EQ(Rb->FilledPolys.front().FillSh.Colour, Clr(247, 247, 247));
     EXPECT_EQ(Rb->Texts.front().VertAlign, 0);
