@@ -97,11 +97,13 @@ AlignResult QPieces_Core::CalcNearestAlignedWithDistX(double V) { return Nearest
 
 AlignResult QPieces_Core::CalcNearestAlignedWithDistY(double V) { return Nearest(Y_Buckets, V); }
 
-// A piece being sized has its values out of the buckets already; taking them out again would take
-// other pieces' equal values with them.
+// A piece being sized has its values out of the buckets already, and a piece binned before (or
+// never added) has none in them: taking them out again would take other pieces' equal values with
+// them. The index says whether the piece was one of its own by what it did.
 void QPieces_Core::Bin(Piece* P, const LLO& Llo) {
-    if (AlignPtsRemoved.erase(P) == 0) RemovePieceAlignVals(P);
-    ByModulo->Bin(P, *Llo.Geo);
+    const size_t Before = ByModulo->GetNum();
+    ByModulo->Bin(P, *Llo.Geo);  // a binned piece stays alive: its sets can still be read
+    if (ByModulo->GetNum() < Before && AlignPtsRemoved.erase(P) == 0) RemovePieceAlignVals(P);
     MvRangeValid = false;
 }
 

@@ -21,12 +21,17 @@ MvCmpntId ModelViewer_Core::CreateComponent(MvCmpnt_CreateParams& P) {
     P.Llo->Fac->Create_MV_Component(Made, P);
     if (!Made) return -1;
     MV_Component* C = Made.get();
+    const MvCmpntId Id = C->GetId();
+    // An id the store already holds (a record used twice) would leave the new component unowned
+    // while the lists below still pointed at it: it is not taken.
+    if (!Store.try_emplace(Id, MvCmpntStoreEntry{false, std::move(Made)}).second) {
+        P.Created = nullptr;
+        return -1;
+    }
     P.Created = C;
     if (P.X->FollowsVisibleOrigin()) MappingState.OriginX.push_back(C);
     if (P.Y->FollowsVisibleOrigin()) MappingState.OriginY.push_back(C);
     if (IndexByDropTag) TagIndex.emplace(P.Tag, C);
-    const MvCmpntId Id = C->GetId();
-    Store.emplace(Id, MvCmpntStoreEntry{false, std::move(Made)});
     Tracker.AddInvalidCmpnt(Id);
     return Id;
 }

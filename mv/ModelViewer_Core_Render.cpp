@@ -38,6 +38,24 @@ void FillPoly(LLO* Llo, const Shading& Sh, PtList Pts, RenderContext* Rc) {
     Llo->Rb->RenderToBuffer_FilledPoly_PtsPath(F);
 }
 
+// Limits the main window's clip to a viewer's rectangle and lifts the limit on every way out: a
+// part that throws must not leave the whole window clipped to one viewer.
+class ClipLimitScope {
+public:
+    ClipLimitScope(RenderingBehaviour& Rb, LLO* Llo, const Wmmr& W, bool On) : Rb(Rb), On(On) {
+        if (On) Rb.SetClipLimit({Llo, W.ToPts(), Rb.GetMainRCP()});
+    }
+    ~ClipLimitScope() {
+        if (On) Rb.RemoveClipLimit(Rb.GetMainRCP());
+    }
+    ClipLimitScope(const ClipLimitScope&) = delete;
+    ClipLimitScope& operator=(const ClipLimitScope&) = delete;
+
+private:
+    RenderingBehaviour& Rb;
+    bool On;
+};
+
 }  // namespace
 
 bool ModelViewer_Core::RefreshContext(RenderContext* Rc, const Mvr& Region, LLO* Llo) {
@@ -92,7 +110,7 @@ void ModelViewer_Core::RenderToBuffer(Mv_RenderParams& Rp) {
         if (Any) Both.Extend_ByRect(Wdgts);
         SelectChanged = RefreshContext(SelectRc, Both.ToRect(), Llo);
     }
-    if (Rp.MainWnd) Rb.SetClipLimit({Llo, GetWmmr().ToPts(), Rb.GetMainRCP()});
+    const ClipLimitScope Clip(Rb, Llo, GetWmmr(), Rp.MainWnd);
     if (MainChanged) {
         Self->InvalidateEntireBkgnd(Llo);
     } else if (SelectChanged) {
@@ -178,7 +196,6 @@ void ModelViewer_Core::Render_ScrollAndExtraBtnFlags(Mv_RenderParams& Rp, Scroll
 
 void ModelViewer_Core::Render_WindowParts(Mv_RenderParams& Rp, ScrollBtn_RenderParams& Sp) {
     LLO* Llo = Rp.Llo;
-    RenderingBehaviour& Rb = *Llo->Rb;
     const bool Sizing = Self->AnySizersSizing();
     if (Rp.ClickBorders && !Rp.ScrollClickBorder && !Sizing) {
         bool OverExtraBtn = false;
@@ -208,7 +225,6 @@ void ModelViewer_Core::Render_WindowParts(Mv_RenderParams& Rp, ScrollBtn_RenderP
             for (auto& B : ExtraBtns) B->RenderToBuffer_Clk_MainWnd(Llo, *Self);
     }
     ForPossibleScrollBtns(Llo, [&Sp](ScrollBtn& B) { B.RenderToBuffer_MainWnd(Sp); });
-    Rb.RemoveClipLimit(Rb.GetMainRCP());
 }
 
 void ModelViewer_Core::RenderToBuffer_WidgetsSizers_MainWnd(Mv_RenderParams& Rp) {
@@ -231,11 +247,12 @@ void ModelViewer_Core::RenderToBuffer_MatchedDropTargets(Mv_RenderParams& Rp, ui
     LLO* Llo = Rp.Llo;
     RenderingBehaviour& Rb = *Llo->Rb;
     const Wmmr W = GetWmmr();
-    Rb.SetClipLimit({Llo, W.ToPts(), Rb.GetMainRCP()});
     const bool Inside = W.ContainsPoint(Rp.CursorPt.x, Rp.CursorPt.y);
     const MvDrpTgt_RenderParams D{Llo, Self, Bkgnd, &MappingState.Mapping, &Rp.DragIds, Rp.CursorPt, V, P};
-    if (Inside) DrpTgt->RenderToBuffer_DropHighlight_Clipped(D);
-    Rb.RemoveClipLimit(Rb.GetMainRCP());
+    {
+        const ClipLimitScope Clip(Rb, Llo, W, true);
+        if (Inside) DrpTgt->RenderToBuffer_DropHighlight_Clipped(D);
+    }
     if (Inside) DrpTgt->RenderToBuffer_DropHighlight_Unclipped(D);
 }
 

@@ -47,18 +47,24 @@ void Mv_MappingState::Set_Y_MmPerMvu(LLO* Llo, MmPerMvu S) {
     Owner->InvalidateEntireBkgnd(Llo);
 }
 
+// A component that follows the origin moves on the model plane: both its old and its new place
+// are repainted, or the render context keeps a stale copy at the old place that shows once that
+// place is scrolled into view. The cache is cleared between the two, since cached positions
+// followed the old origin.
 void Mv_MappingState::SetMvuX_AtVisibleOrigin(LLO* Llo, Mvu X) {
     Owner->UnstampWmmr_All_ExtraMvBtns();
-    Mapping.MvuX_AtVisibleOrigin = X;
     for (MV_Component* C : OriginX) Owner->Invalidate(1, C->GetMvr(Llo), Llo);
+    Mapping.MvuX_AtVisibleOrigin = X;
     Owner->GetWdgtDpnds().Clear();
+    for (MV_Component* C : OriginX) Owner->Invalidate(1, C->GetMvr(Llo), Llo);
 }
 
 void Mv_MappingState::SetMvuY_AtVisibleOrigin(LLO* Llo, Mvu Y) {
     Owner->UnstampWmmr_All_ExtraMvBtns();
-    Mapping.MvuY_AtVisibleOrigin = Y;
     for (MV_Component* C : OriginY) Owner->Invalidate(1, C->GetMvr(Llo), Llo);
+    Mapping.MvuY_AtVisibleOrigin = Y;
     Owner->GetWdgtDpnds().Clear();
+    for (MV_Component* C : OriginY) Owner->Invalidate(1, C->GetMvr(Llo), Llo);
 }
 
 void Mv_MappingState::Forget(MV_Component* C) {

@@ -21,16 +21,18 @@ trap 'wineserver -k 2>/dev/null; stop_display' EXIT
 
 Logs=$Root/build/logs; mkdir -p "$Logs"
 Failed=0
-run_ctest() {  # NAME DIR ARGS...
+run_ctest() {  # NAME DIR [CTEST ARGS...]; WRAP, when set, is the command ctest runs under
   local Name=$1 Dir=$2; shift 2
   echo "== ctest: $Name"
-  (cd "$Dir" && "$@" ctest --output-on-failure -j "$Jobs") 2>&1 | tee "$Logs/$Name.log"
+  (cd "$Dir" && ${WRAP:-} ctest --output-on-failure -j "$Jobs" "$@") 2>&1 | tee "$Logs/$Name.log"
   [ "${PIPESTATUS[0]}" -eq 0 ] || Failed=1
 }
 run_ctest native "$Native"
 # GCC's ThreadSanitizer cannot map its shadow memory with a fully randomised address space.
-run_ctest tsan "$Tsan" setarch "$(uname -m)" -R
-run_ctest windows "$Win"
+WRAP="setarch $(uname -m) -R" run_ctest tsan "$Tsan"
+# Under load Wine now and then fails to start a program at all (no output, a tenth of a second);
+# a test that fails that way gets one more run. The same tests run natively without a second try.
+run_ctest windows "$Win" --repeat until-pass:2
 
 echo
 echo "== summary"

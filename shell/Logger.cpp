@@ -54,8 +54,15 @@ void Logger::ThreadFn_WriteLogFile(std::wstring Path, Logger_Impl* S) {
 
 void Logger::StartWriter(const std::wstring& Path) {
     if (Writer) return;
-    Writer = std::make_unique<std::thread>(&Logger::ThreadFn_WriteLogFile, this, Path, Store.get());
+    // Set before the thread exists: the writer itself logs, through the error list, when its file
+    // cannot be used, and must not read the flag while it is being written.
     Writing = true;
+    try {
+        Writer = std::make_unique<std::thread>(&Logger::ThreadFn_WriteLogFile, this, Path, Store.get());
+    } catch (...) {
+        Writing = false;
+        throw;
+    }
 }
 
 void Logger::Stop() {

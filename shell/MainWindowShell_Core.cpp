@@ -104,7 +104,7 @@ void MainWindowShell_Core::AddScroll() { Queue.Post_Replacing(ShellMsg_ProgressS
 void MainWindowShell_Core::WaitForAllMsgsToBeProcessed() {
     // Without a message thread nothing would ever empty the queue.
     if (!MsgThread.joinable()) return;
-    while (Running && Queue.HasDispatchable()) std::this_thread::sleep_for(1ms);
+    while (Running && !MsgThreadEnded && Queue.HasDispatchable()) std::this_thread::sleep_for(1ms);
 }
 
 bool MainWindowShell_Core::CanGetWhatCursorShouldBe() { return Flags->CursorValid.load(); }
@@ -145,7 +145,19 @@ void MainWindowShell_Core::UnsafeTestFn_SetMsgQueueHold(bool Hold) { Queue.SetHo
 void MainWindowShell_Core::UnsafeTestFn_AllowQueuedMsgs(int32_t N) { Queue.SetAllowance(N); }
 
 void MainWindowShell_Core::Log_Line(const std::wstring& Text) {
-    if (Log) Log->Log(Text);
+    try {
+        if (Log) Log->Log(Text);
+    } catch (...) {
+        // Nowhere left to report to; the thread must not end the process for it.
+    }
+}
+
+void MainWindowShell_Core::Trace_End(const char* ThreadFn) {
+    try {
+        Outer->Threaded_Log_Text(Logging_Category::BackgroundTasks, ThreadFn, L"end");
+    } catch (...) {
+        // A decorator's trace failed as the thread leaves: nothing is left to stop.
+    }
 }
 
 void MainWindowShell_Core::ThreadFn_Fadings() {
@@ -168,7 +180,7 @@ void MainWindowShell_Core::ThreadFn_Fadings() {
     } catch (...) {
         Log_Line(MainWindowShell_Core_FailureText(FadingsFn, 45, nullptr));
     }
-    Outer->Threaded_Log_Text(Logging_Category::BackgroundTasks, FadingsFn, L"end");
+    Trace_End(FadingsFn);
 }
 
 void MainWindowShell_Core::ThreadFn_ScrollAnimation() {
@@ -189,7 +201,7 @@ void MainWindowShell_Core::ThreadFn_ScrollAnimation() {
     } catch (...) {
         Log_Line(MainWindowShell_Core_FailureText(ScrollFn, 80, nullptr));
     }
-    Outer->Threaded_Log_Text(Logging_Category::BackgroundTasks, ScrollFn, L"end");
+    Trace_End(ScrollFn);
 }
 
 ShellTimer_Decision MainWindowShell_Core::Timer_Decide(int64_t Now, int64_t LastInput, int64_t LastRelease,
@@ -239,7 +251,7 @@ void MainWindowShell_Core::ThreadFn_CheckMouseOutsideMainWnd_AutoSaveTimer(int64
     } catch (...) {
         Log_Line(MainWindowShell_Core_FailureText(TimerFn, 215, nullptr));
     }
-    Outer->Threaded_Log_Text(Logging_Category::BackgroundTasks, TimerFn, L"end");
+    Trace_End(TimerFn);
 }
 
 }  // namespace _KORRIN_

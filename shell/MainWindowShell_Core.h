@@ -95,7 +95,9 @@ private:
     void UiModel_StartWork(MsgProc_Context& C, uint8_t WorkArg);
     static void UiModel_WorkThread(std::unique_ptr<UiModel_WorkThreadArgs> Args);
     void WorkEnd(MsgProc_Context& C);
+    // Both swallow their own failures: they run in the threads' last-resort handlers.
     void Log_Line(const std::wstring& Text);
+    void Trace_End(const char* ThreadFn);
 
     MainWindowShell* Outer;  // not owned: this core, or the decorator that wraps it
     std::thread MsgThread;
@@ -113,6 +115,7 @@ private:
     Logger* Log = nullptr;                     // not owned
     std::unique_ptr<ShellServices> Services;   // owned until the message thread takes them over
     std::atomic<MsgProc_Context*> Ctx{nullptr};  // the message thread's, while it runs
+    std::atomic<bool> MsgThreadEnded{false};     // set once the message thread dispatches no more
     ShellMsgQueue Queue;
     std::unique_ptr<EnvUtils> Env;             // owned; the timer thread's
     // The timer thread sleeps on these, so that a stop need not wait out its period.

@@ -55,9 +55,13 @@ void MainWindowShell_Core::ThreadFn_MsgProc() {
         Owned = std::make_unique<MsgProc_Context>();
     } catch (const std::exception& E) {
         Log_Line(MainWindowShell_Core_FailureText(MsgProcFn, 246, E.what()));
+        MsgThreadEnded.store(true);
         return;
     }
     MsgProc_Context& C = *Owned;
+    bool Ready = false;
+    C.Flags = Flags.get();
+    C.Queue = &Queue;
     try {
         C.Spare = std::make_unique<UiModel_Null>();
         C.Current = std::move(Services->Model);
@@ -69,25 +73,35 @@ void MainWindowShell_Core::ThreadFn_MsgProc() {
         C.FadingsEnabled = Services->FadingsEnabled;
         C.Log = Services->Log;
         Services.reset();
-        C.Flags = Flags.get();
-        C.Queue = &Queue;
         if (C.Fac) C.Fac->Create_Geometry(C.Geo);
         C.Llo = LLO{C.Rb.get(), C.Wih.get(), C.Env.get(), C.Log, C.Uc.get(), C.Geo.get(), C.Fac.get()};
         C.Event.Llo = &C.Llo;
         C.Current->Init(&C.Llo);
         C.Current->Set_ShellMsgQueue(&Queue);
+        Ready = true;
     } catch (const std::exception& E) {
         Log_Line(MainWindowShell_Core_FailureText(MsgProcFn, 246, E.what()));
     } catch (...) {
         Log_Line(MainWindowShell_Core_FailureText(MsgProcFn, 250, nullptr));
     }
-    if (!C.Current) C.Current = std::make_unique<UiModel_Null>();
     Ctx.store(&C);
-    MsgProc_Loop(C);
+    // A model whose start failed is not driven. Failures of single dispatches are caught inside the
+    // loop; this catches what fails around them (a trace hook of a decorator, the wait).
+    if (Ready) {
+        try {
+            MsgProc_Loop(C);
+        } catch (const std::exception& E) {
+            Log_Line(MainWindowShell_Core_FailureText(MsgProcFn, 246, E.what()));
+        } catch (...) {
+            Log_Line(MainWindowShell_Core_FailureText(MsgProcFn, 250, nullptr));
+        }
+    }
+    // From here nothing empties the queue: waits for it must not wait for ever.
+    MsgThreadEnded.store(true);
     Ctx.store(nullptr);
     Context_Destroy(C);
     Owned.reset();
-    Outer->Threaded_Log_Text(Logging_Category::BackgroundTasks, MsgProcFn, L"end");
+    Trace_End(MsgProcFn);
 }
 
 void MainWindowShell_Core::MsgProc_Loop(MsgProc_Context& C) {
@@ -367,12 +381,15 @@ void MainWindowShell_Core::NotifyScroll() {
 
 void MainWindowShell_Core::Context_Destroy(MsgProc_Context& C) {
     C.Flags->ScrollActive.exchange(false);
+    // The fadings die with the context: nothing would clear the flag, and WaitForTransients would
+    // wait for ever.
+    C.Flags->FadingsActive.exchange(false);
     if (C.WorkThread.joinable()) {
         C.WorkThread.join();
         std::swap(C.Current, C.Spare);
     }
     try {
-        C.Current->OnMsgThreadEnd(&C.Llo);
+        if (C.Current) C.Current->OnMsgThreadEnd(&C.Llo);  // none when the start failed early
     } catch (const std::exception& E) {
         Log_Line(MainWindowShell_Core_FailureText(MsgProcFn, 246, E.what()));
     } catch (...) {

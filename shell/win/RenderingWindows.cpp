@@ -17,6 +17,14 @@ Gdi_Rgn MakePolygonRgn(const RenderContext& Rc, const PtList& Pts) {
     return Gdi_Rgn(::CreatePolygonRgn(Dev.data(), int(Dev.size()), WINDING));
 }
 
+// A region the system would not make (too few points, or a shape it refuses) clips everything
+// away, as the degenerate shape covers nothing. Pushed all the same, so that the caller's pop
+// takes off this entry and not the region pushed before it.
+Gdi_Rgn OrEmptyRgn(Gdi_Rgn R) {
+    if (!R) R.reset(::CreateRectRgn(0, 0, 0, 0));
+    return R;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderingBehaviour> RenderingBehaviour_MakePlatform(const Rendering_CreateParams& Params) {
@@ -70,7 +78,7 @@ RenderContext* RenderingWindows::GetMainRCP() { return Main.get(); }
 
 void RenderingWindows::SetClipLimit(const RenderPrim_ClipPolygon& Clip) {
     if (!Clip.Rc) return;
-    Clip.Rc->ClipLimit = MakePolygonRgn(*Clip.Rc, Clip.Pts);
+    Clip.Rc->ClipLimit = OrEmptyRgn(MakePolygonRgn(*Clip.Rc, Clip.Pts));
     Clip.Rc->SelectClip();
 }
 
@@ -173,9 +181,7 @@ RenderContextConverter* RenderingWindows::GetRaw_RenderContextConverter(RenderCo
 
 void RenderingWindows::PushClipRgn_Polygon(const RenderPrim_ClipPolygon& Clip) {
     if (!Clip.Rc) return;
-    Gdi_Rgn R = MakePolygonRgn(*Clip.Rc, Clip.Pts);
-    if (!R) return;
-    Clip.Rc->ClipStack.push_back(std::move(R));
+    Clip.Rc->ClipStack.push_back(OrEmptyRgn(MakePolygonRgn(*Clip.Rc, Clip.Pts)));
     Clip.Rc->SelectClip();
 }
 
@@ -184,10 +190,13 @@ void RenderingWindows::PushClipRgn_Ellipse(const RenderPrim_ClipEllipse& Clip) {
     // Mapped with the context's own mapping, as polygon clips are: the window's converter would
     // put the ellipse in the wrong place in any context but the main one.
     const RenderContext& Rc = *Clip.Rc;
-    Gdi_Rgn R(::CreateEllipticRgn(int(Rc.Map.XToDU(Clip.R.x)), int(Rc.Map.YToDU(Clip.R.Top())),
-                                  int(Rc.Map.XToDU(Clip.R.Right())), int(Rc.Map.YToDU(Clip.R.y))));
-    if (!R) return;
-    Clip.Rc->ClipStack.push_back(std::move(R));
+    const int L = int(Rc.Map.XToDU(Clip.R.x)), T = int(Rc.Map.YToDU(Clip.R.Top()));
+    const int R = int(Rc.Map.XToDU(Clip.R.Right())), B = int(Rc.Map.YToDU(Clip.R.y));
+    Gdi_Rgn Rgn(::CreateEllipticRgn(L, T, R, B));
+    // The system refuses an ellipse too tall for its table of scan lines (a deep zoom); the
+    // bounding box then stands in, which is what such an ellipse covers of any window.
+    if (!Rgn) Rgn.reset(::CreateRectRgn(L, T, R, B));
+    Clip.Rc->ClipStack.push_back(OrEmptyRgn(std::move(Rgn)));
     Clip.Rc->SelectClip();
 }
 

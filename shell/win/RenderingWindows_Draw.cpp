@@ -64,8 +64,10 @@ void RenderingWindows::Add_RoundedOutline(Gdiplus::GraphicsPath& Path, const Ren
 
 std::unique_ptr<Gdiplus::Font> RenderingWindows::MakeFont(const std::wstring& FontName, double SizePt) const {
     const std::wstring& Name = FontName.empty() ? DefaultFontName : FontName;
-    // GDI+ keeps the generic family for the life of the program.
-    const Gdiplus::FontFamily* Fallback = Gdiplus::FontFamily::GenericSansSerif();
+    // Looked up once and kept for the life of the program. The header's own cache is a plain
+    // check-then-set of a global, a race when the message thread and a worker's clone draw their
+    // first text together; a function-local static makes the one lookup thread-safe.
+    static const Gdiplus::FontFamily* const Fallback = Gdiplus::FontFamily::GenericSansSerif();
     Gdiplus::FontFamily Named(Name.c_str());
     const Gdiplus::FontFamily* Family = Named.GetLastStatus() == Gdiplus::Ok ? &Named : Fallback;
     auto F = std::make_unique<Gdiplus::Font>(Family, Gdiplus::REAL(SizePt), Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);

@@ -63,6 +63,23 @@ TEST(QPieces_Core, SharedValuesSurviveBinningOnePiece) {
     Q->EmptyBin();
 }
 
+// A piece no longer in the collection has no values in the buckets: binning it again must not take
+// out the equal values of a piece that stays.
+TEST(QPieces_Core, BinningAPieceTwiceKeepsOthersValues) {
+    ModelTestEnv T;
+    auto Q = NewPieces();
+    auto A = T.Patch(RectPts(0, 0, 3, 1));
+    auto B = T.Patch(RectPts(3, 2, 1, 1));
+    Piece* Pa = A.get();
+    Q->AddPiece(std::move(A), T.Llo);
+    Q->AddPiece(std::move(B), T.Llo);
+    Q->Bin(Pa, T.Llo);
+    Q->Bin(Pa, T.Llo);
+    EXPECT_EQ(Q->GetNum(), 1u);
+    EXPECT_TRUE(Q->Has_X_AlignPt(3));
+    EXPECT_EQ(Q->AlignInMvQ_X(3.1), 3);
+}
+
 // A piece being sized has its values out of the buckets. Binning it must not take them out again:
 // that would remove another piece's equal values.
 TEST(QPieces_Core, BinningAPieceWhoseValuesAreOutKeepsOthersValues) {

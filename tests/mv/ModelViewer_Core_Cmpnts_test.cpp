@@ -136,6 +136,25 @@ TEST(ModelViewer_Core, CreateComponentCompletesTheRecordAndStoresInIdOrder) {
     EXPECT_EQ(Mv->Test_GetInvalidCmpnts(), MvCmpntList{D});
 }
 
+// A record carries one id; made into a component twice, the second would share the first's id.
+// The viewer must not keep pointers to a component it cannot own.
+TEST(ModelViewer_Core, RecordUsedTwiceMakesNoSecondComponent) {
+    MvTestEnv Env;
+    auto Mv = Env.MakeViewer();
+    MvCmpnt_CreateParams P(&Env.Llo);
+    P.Tag = 4;
+    P.X = std::make_shared<MV::AnchorLeftWmm>(1.0);  // follows the origin: listed by the viewer
+    const MvCmpntId Id = Mv->CreateComponent(P);
+    MV_Component* First = P.Created;
+    EXPECT_EQ(Mv->CreateComponent(P), -1);
+    EXPECT_EQ(P.Created, nullptr);
+    EXPECT_EQ(Mv->GetAllCmpnts_IncludeBinned(), MvCmpntList{First});
+    EXPECT_EQ(Mv->Get_AllWdgts_By_Tag(4), MvCmpntList{First});
+    EXPECT_EQ(Mv->GetCmpntForID(Id), First);
+    Mv->SetMvuX_AtVisibleOrigin(2, &Env.Llo);  // walks the origin list
+    EXPECT_DOUBLE_EQ(First->GetMvr(&Env.Llo).x, 2.1);
+}
+
 TEST(ModelViewer_Core, TagLookupsFindTheOldestLiveComponentWithOrWithoutIndex) {
     for (bool Indexed : {true, false}) {
         SCOPED_TRACE(Indexed ? "indexed" : "walking the store");

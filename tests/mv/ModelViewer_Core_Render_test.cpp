@@ -1,12 +1,14 @@
 #include "mv/ModelViewer_Core.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "mv/Mv_RenderToBuffer.h"
+#include "mv/MvDrpTgt.h"
 #include "mv/MvRenderRecords.h"
 #include "mv/Sizer.h"
 #include "tests/mv/MvTestEnv.h"
@@ -249,6 +251,43 @@ TEST(ModelViewer_Core, InvalidationBookkeeping) {
     EXPECT_EQ(T.Mv->Test_Get_InvalidSelectBkgndMvrs(), std::vector<Mvr>{Mvr_Unbounded()});
     EXPECT_EQ(T.Mv->Test_Get_InvalidSelectBdrs_Wdgts(), MvCmpntList{T.A});
     EXPECT_FALSE(T.Mv->IsEntireBkgndInvalid());
+}
+
+// A failure inside a part propagates to the caller, but the window's clip must not stay limited
+// to this one viewer: every later drawing in the window would be cut to it.
+TEST(ModelViewer_Core, FailingPartLeavesTheWindowUnclipped) {
+    struct VisEl_Failing final : VisEl {
+        void RenderToBuffer(const VisEl_RenderParams&) override { throw std::runtime_error("part failed"); }
+        std::unique_ptr<VisEl> Clone() override { return std::make_unique<VisEl_Failing>(); }
+    };
+    struct DrpTgt_Failing final : MvDrpTgt {
+        void SetMv(ModelViewer*) override {}
+        void OnDrop(DropParams&, ModelViewer&) override {}
+        void RenderToBuffer_DropHighlight_Clipped(const MvDrpTgt_RenderParams&) override {
+            throw std::runtime_error("highlight failed");
+        }
+        void RenderToBuffer_DropHighlight_Unclipped(const MvDrpTgt_RenderParams&) override {}
+    };
+    MvTestEnv Env;
+    MvMapping M;
+    M.MvWmmr = {0, 0, 100, 100};
+    Mv_CreateParams Cp(M, &Env.Llo);
+    Cp.DrpTgt = std::make_unique<DrpTgt_Failing>();
+    auto Mv = Env.MakeViewer(Cp);
+    MvCmpnt_CreateParams P(&Env.Llo);
+    P.W = std::make_shared<MV::X_Size_ModelPlane>(1.0);
+    P.H = std::make_shared<MV::Y_Size_ModelPlane>(1.0);
+    P.BkgndVisEl = std::make_unique<VisEl_Failing>();
+    Mv->CreateComponent(P);
+    RenderContext* Window = Env.Rb.GetMainRCP();
+
+    Mv_RenderParams Rp = WindowParams(&Env.Llo);
+    EXPECT_THROW(Mv->RenderToBuffer(Rp), std::runtime_error);
+    EXPECT_FALSE(Env.Rb.HasClipLimit(Window));
+
+    Rp.CursorPt = {50, 50};
+    EXPECT_THROW(Mv->RenderToBuffer_MatchedDropTargets(Rp, 0, nullptr), std::runtime_error);
+    EXPECT_FALSE(Env.Rb.HasClipLimit(Window));
 }
 
 }  // namespace _KORRIN_

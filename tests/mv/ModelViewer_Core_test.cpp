@@ -4,6 +4,7 @@
 
 #include "mv/MvDrpTgt.h"
 #include "mv/MvRenderRecords.h"
+#include "mv/Mv_RenderToBuffer.h"
 #include "tests/mv/MvTestEnv.h"
 
 namespace _KORRIN_ {
@@ -197,6 +198,42 @@ TEST(ModelViewer_Core, DropTargetIsToldItsViewer) {
     ModelViewer* FromSet = nullptr;
     Mv->Set_MvDrpTgt(std::make_unique<Tgt>(&FromSet));
     EXPECT_EQ(FromSet, Mv.get());
+}
+
+// Components that follow the visible origin move on the model plane when it moves: their old
+// place must be repainted as well as their new one, whether their position is cached or not.
+TEST(ModelViewer_Core, OriginMoveRepaintsOldAndNewPlaceOfFollowers) {
+    MvTestEnv Env;
+    auto Mv = Env.MakeViewer({0, 0, 100, 100});  // 10 mm per unit: 10 x 10 units visible
+    LLO* L = &Env.Llo;
+    const auto Add = [&](std::shared_ptr<MV::PosCalc> X, std::shared_ptr<MV::PosCalc> Y) {
+        MvCmpnt_CreateParams P(&Env.Llo);
+        P.W = std::make_shared<MV::X_Size_ModelPlane>(1.0);
+        P.H = std::make_shared<MV::Y_Size_ModelPlane>(1.0);
+        P.X = std::move(X);
+        P.Y = std::move(Y);
+        Mv->CreateComponent(P);
+    };
+    const auto Unit = std::make_shared<MV::X_Size_ModelPlane>(1.0);
+    const auto UnitH = std::make_shared<MV::Y_Size_ModelPlane>(1.0);
+    // 5 mm from the left edge (computed afresh), and 5 mm from the right edge (cached).
+    Add(std::make_shared<MV::AnchorLeftWmm>(5.0), std::make_shared<MV::Y_Pos_ModelPlane>(0.0));
+    Add(std::make_shared<MV::AnchorRightWmm>(5.0, Unit), std::make_shared<MV::Y_Pos_ModelPlane>(2.0));
+    // The same on y, from the bottom and from the top.
+    Add(std::make_shared<MV::X_Pos_ModelPlane>(20.0), std::make_shared<MV::AnchorBtmWmm>(5.0));
+    Add(std::make_shared<MV::X_Pos_ModelPlane>(22.0), std::make_shared<MV::AnchorTopWmm>(5.0, UnitH));
+    Mv_RenderToBuffer(*Mv, L);  // lays everything out, filling the cache
+
+    // Each area grows by 0.07 units (0.7 mm) around the component's 1 x 1 rectangle.
+    const auto Grown = [](double X, double Y) { return Mvr(X - 0.035, Y - 0.035, 1.07, 1.07); };
+    Mv->ResetInvalid();
+    Mv->SetMvuX_AtVisibleOrigin(3, L);
+    EXPECT_EQ(Mv->Test_GetInvalidMvrs(),
+              (std::vector<Mvr>{Grown(0.5, 0), Grown(3.5, 0), Grown(8.5, 2), Grown(11.5, 2)}));
+    Mv->ResetInvalid();
+    Mv->SetMvuY_AtVisibleOrigin(-4, L);
+    EXPECT_EQ(Mv->Test_GetInvalidMvrs(),
+              (std::vector<Mvr>{Grown(20, -3.5), Grown(20, 0.5), Grown(22, 4.5), Grown(22, 8.5)}));
 }
 
 }  // namespace _KORRIN_

@@ -12,7 +12,7 @@
 using namespace _KORRIN_;
 
 TEST(CopyToClipboard, TextRoundTripsThroughTheServices) {
-    TestWindow W;
+    PlainWindow W;
     ASSERT_TRUE(W.H);
     EnvUtils_StatelessWindows Env(W.H);
     Logger L;
@@ -24,7 +24,7 @@ TEST(CopyToClipboard, TextRoundTripsThroughTheServices) {
 }
 
 TEST(CopyToClipboard, FailsAtOpenWhileAnotherThreadHoldsTheClipboard) {
-    TestWindow W;
+    PlainWindow W;
     ASSERT_TRUE(W.H);
     std::atomic<int> Stage{0};
     std::thread Holder([&] {

@@ -214,7 +214,7 @@ TEST(EnvUtils_StatelessWindows, FontFamiliesScreenAndResolution) {
 }
 
 TEST(EnvUtils_StatelessWindows, CursorPositionInClientCoordinates) {
-    TestWindow W;
+    PlainWindow W;
     ASSERT_TRUE(W.H);
     ::ShowWindow(W.H, SW_SHOWNORMAL);
     EnvUtils_StatelessWindows Env(W.H);

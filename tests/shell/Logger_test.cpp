@@ -126,6 +126,23 @@ TEST(Logger, UnusableFileKeepsLinesInMemoryAndReportsOneError) {
     EXPECT_NE(State->Errors.front().find(Path), std::wstring::npos);
 }
 
+TEST(Logger, WriterReportsToAnErrorListAttachedBeforeItStarts) {
+    // The writer's report ends in Logger::Log on the writer thread, which reads the writing flag:
+    // the flag must be settled before that thread exists (ThreadSanitizer checks this run).
+    TempFolder Dir;
+    const std::wstring Path = (Dir.Path() / "missing" / "x.log").wstring();
+    Logger Log;
+    auto State = Logger_SharedState::Create(std::make_unique<EnvUtils_Fake>(), &Log);
+    Log.StartWriter(Path);
+    Log.Stop();
+    ASSERT_EQ(State->Errors.size(), 1u);
+    EXPECT_NE(State->Errors.front().find(Path), std::wstring::npos);
+    // The report's "ERROR " line was meant for the file, which failed: it is kept in memory.
+    bool Kept = false;
+    for (const std::wstring& L : Log.Impl().GetLines()) Kept = Kept || L.find(L"ERROR _KORRIN_::Logger::ThreadFn_WriteLogFile") != std::wstring::npos;
+    EXPECT_TRUE(Kept);
+}
+
 TEST(Logger_LineBuffers, FallbackLinesAreBoundedKeepingTheNewest) {
     Logger_LineBuffers B;
     B.AddInMemoryLine(L"early");

@@ -1,9 +1,11 @@
 #include "shell/MainWindowShell_Core.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +84,40 @@ bool LogHas(Logger& Log, const std::wstring& Part) {
     return false;
 }
 
+// Forwards every slot to its core, whose threads trace through it; once Fail is set, every trace
+// text throws, as a decorator's trace may when it cannot write its log.
+class MainWindowShell_FailingTrace final : public MainWindowShell {
+public:
+    std::atomic<bool> Fail{false};  // before Core: the core's threads read it until Core is gone
+    MainWindowShell_Core Core{this};
+    void Init(Shell_InitParams& P) override { Core.Init(P); }                                                   // 1
+    void SetMainWindowDeviceSize(int64_t W, int64_t H) override { Core.SetMainWindowDeviceSize(W, H); }         // 2
+    void OnMouseBtnDown(int64_t X, int64_t Y) override { Core.OnMouseBtnDown(X, Y); }                           // 3
+    void OnMouseMove(int64_t X, int64_t Y) override { Core.OnMouseMove(X, Y); }                                 // 4
+    void OnMouseBtnUp(int64_t X, int64_t Y) override { Core.OnMouseBtnUp(X, Y); }                               // 5
+    void OnMouseWheel(int64_t X, int64_t Y, bool V, bool C, int32_t D) override { Core.OnMouseWheel(X, Y, V, C, D); }  // 6
+    void AddRenderFading() override { Core.AddRenderFading(); }                                                 // 7
+    void AddScroll() override { Core.AddScroll(); }                                                             // 8
+    void WaitForAllMsgsToBeProcessed() override { Core.WaitForAllMsgsToBeProcessed(); }                        // 9
+    bool CanGetWhatCursorShouldBe() override { return Core.CanGetWhatCursorShouldBe(); }                        // 10
+    int32_t GetWhatCursorShouldBe() override { return Core.GetWhatCursorShouldBe(); }                           // 11
+    void OnDelete() override { Core.OnDelete(); }                                                               // 12
+    void OnEscape() override { Core.OnEscape(); }                                                               // 13
+    void OnDeactivate() override { Core.OnDeactivate(); }                                                       // 14
+    void OnAppCmd(int32_t Cmd) override { Core.OnAppCmd(Cmd); }                                                 // 15
+    void Threaded_Log_Text(Logging_Category C, const char* N, const std::wstring& T) override {                 // 16
+        if (Fail) throw std::runtime_error("trace failed");
+        Core.Threaded_Log_Text(C, N, T);
+    }
+    void Threaded_Log_Msg(Logging_Category C, const char* N, const ShellMsg& M) override { Core.Threaded_Log_Msg(C, N, M); }  // 17
+    void Threaded_Log(Logging_Category C, const char* N) override { Core.Threaded_Log(C, N); }                  // 18
+    void RegisterUserActivity(int64_t T, bool R) override { Core.RegisterUserActivity(T, R); }                  // 19
+    void WaitForTransients() override { Core.WaitForTransients(); }                                             // 20
+    ModelViewer* UnsafeTestFn_GetModelViewerWithMouseCapture() override { return Core.UnsafeTestFn_GetModelViewerWithMouseCapture(); }  // 21
+    void UnsafeTestFn_SetMsgQueueHold(bool H) override { Core.UnsafeTestFn_SetMsgQueueHold(H); }                // 22
+    void UnsafeTestFn_AllowQueuedMsgs(int32_t N) override { Core.UnsafeTestFn_AllowQueuedMsgs(N); }             // 23
+};
+
 // A shell with recording services: one device unit per millimetre, so that a device point
 // (x, y) is the point (x, H - y) in window millimetres. The services and the model belong to the
 // shell; their raw pointers may be read only while the message thread is idle.
@@ -93,6 +129,11 @@ protected:
         ModelOwned = std::move(M);
     }
     void Start(bool Timer = false, int64_t IntervalMs = 5000) {
+        Shell_InitParams P = Params(Timer, IntervalMs);
+        Shell.Init(P);
+    }
+    // The recording services and the model, for a shell of the test's own.
+    Shell_InitParams Params(bool Timer = false, int64_t IntervalMs = 5000) {
         Shell_InitParams P;
         auto R = std::make_unique<RenderingBehaviour_Recording>();
         Rb = R.get();
@@ -107,7 +148,7 @@ protected:
         P.TimerIntervalMs = IntervalMs;
         P.Log = &Log;
         P.StartTimer = Timer;
-        Shell.Init(P);
+        return P;
     }
     void Settle() { Shell.WaitForAllMsgsToBeProcessed(); }
     std::vector<std::string> Ops() const { return Without(J->Ops(), {"Refresh_Indicator", "CanProgressScroll"}); }
@@ -319,6 +360,39 @@ TEST_F(ShellTest, AThrowingModelCallIsLoggedAndDispatchGoesOn) {
     EXPECT_EQ(J->Count("OnMouseBtnDown"), 2u) << "the thread still dispatches";
 }
 
+TEST_F(ShellTest, AModelWhoseStartFailedIsNotDriven) {
+    Model->ThrowIn = "Init";
+    Start();
+    Shell.OnMouseBtnDown(1, 1);
+    Shell.OnAppCmd(3);
+    const auto T0 = Clock::now();
+    Settle();  // nothing will ever dispatch these: the wait must still end
+    EXPECT_LT(Clock::now() - T0, 2s);
+    EXPECT_TRUE(LogHas(Log, L"_KORRIN_::MainWindowShell_Core::ThreadFn_MsgProc 246 boom"));
+    EXPECT_EQ(Without(J->Ops(), {"OnMsgThreadEnd", "~UiModel"}), (std::vector<std::string>{"Init"}));
+}
+
+TEST_F(ShellTest, AFailureOutsideADispatchEndsTheMessageThreadAndNoWaitHangs) {
+    Model->AutoSaveText = L"Saved";
+    auto Deco = std::make_unique<MainWindowShell_FailingTrace>();
+    Shell_InitParams P = Params();
+    Deco->Init(P);
+    Deco->Core.Get_MsgQueue().Post_Replacing(ShellMsg_AutoSave, false, false);
+    ASSERT_TRUE(J->WaitFor("AutoSave_Status", 1));
+    // The notice keeps the fadings thread posting; the next time the message thread is about to
+    // sleep, its trace fails.
+    Deco->Fail = true;
+    ASSERT_TRUE(J->WaitFor("OnMsgThreadEnd", 1));
+    EXPECT_TRUE(LogHas(Log, L"_KORRIN_::MainWindowShell_Core::ThreadFn_MsgProc 246 trace failed"));
+    Deco->OnAppCmd(1);
+    const auto T0 = Clock::now();
+    Deco->WaitForTransients();  // the fadings went with the thread
+    Deco->WaitForAllMsgsToBeProcessed();
+    EXPECT_LT(Clock::now() - T0, 2s);
+    EXPECT_EQ(J->Count("OnAppCmd"), 0u);
+    Deco.reset();  // the other threads' end traces fail too: stopping still ends them all
+}
+
 TEST_F(ShellTest, CustomMessagesPostedThroughTheModelsQueueReachOnCustomMsg) {
     Start();
     Shell.SetMainWindowDeviceSize(200, 100);
@@ -458,7 +532,9 @@ TEST_F(ShellTest, ScrollAnimationStepsUntilTheModelCannotScroll) {
     std::this_thread::sleep_for(100ms);
     Settle();
     EXPECT_EQ(J->Count("ProgressScroll"), 3u);
-    EXPECT_EQ(J->Count("CanProgressScroll"), 4u) << "stops asking once the model said no";
+    // A step the scroll thread posted while the "no" was being dispatched may still ask once more;
+    // after that nothing is posted (ten more periods have passed).
+    EXPECT_LE(J->Count("CanProgressScroll"), 5u) << "stops asking once the model said no";
 }
 
 TEST_F(ShellTest, StopsAndJoinsEveryThreadWithMessagesStillQueued) {

@@ -264,6 +264,44 @@ TEST_F(RenderingWindowsTest, ClipStackAndLimit) {
     EXPECT_EQ(PixelAt(Main, 100, 60), Ref(Yellow));
 }
 
+// A clip the system cannot make as asked still takes its place on the stack, so that its pop takes
+// it off rather than the region pushed before it: a shape of no points clips everything away, an
+// ellipse too large for a region clips to its bounding box.
+TEST_F(RenderingWindowsTest, ClipTheSystemRefusesStillPairsWithItsPop) {
+    RenderContext* Own = Rb->Alloc_RenderContextPtr({0, 0, 100, 100}, 0, 1, 1);
+    const PtList Left = {{60, 100}, {0, 100}, {0, 0}, {60, 0}};
+    RenderPrim_ClipPolygon NoPoints;
+    NoPoints.Rc = Own;
+    RenderPrim_ClipEllipse Huge;
+    Huge.R = {0, -1.9e9, 1.9e9, 1.9e9 + 100};  // about 1.9e9 device units each way
+    Huge.Rc = Own;
+    struct Case { const char* Name; bool Ellipse; COLORREF WhilePushed; };
+    const Case Cases[] = {{"no points", false, Ref(Bkgnd)}, {"huge ellipse", true, Ref(Red)}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Rb->RenderToBuffer_ContextBkgndSh(Shading(Bkgnd), Own);
+        Rb->PushClipRgn_Polygon({nullptr, Left, Own});
+        if (C.Ellipse) Rb->PushClipRgn_Ellipse(Huge);
+        else Rb->PushClipRgn_Polygon(NoPoints);
+        Fill(Own, Square(0, 0, 100), Red);
+        EXPECT_EQ(PixelAt(Own, 80, 50), C.WhilePushed);
+        Rb->PopClipRgn(Own);
+        Fill(Own, Square(0, 0, 100), Blue);
+        EXPECT_EQ(PixelAt(Own, 30, 50), Ref(Blue));
+        EXPECT_NE(PixelAt(Own, 80, 50), Ref(Blue));  // the first region is still in force
+        Rb->PopClipRgn(Own);
+    }
+
+    // A limit of no points is a limit too: nothing is drawn until it is removed.
+    Rb->SetClipLimit(NoPoints);
+    Fill(Own, Square(0, 0, 100), Green);
+    EXPECT_NE(PixelAt(Own, 50, 50), Ref(Green));
+    Rb->RemoveClipLimit(Own);
+    Fill(Own, Square(0, 0, 100), Green);
+    EXPECT_EQ(PixelAt(Own, 50, 50), Ref(Green));
+    Rb->Dealloc_RenderContextPtr(Own);
+}
+
 // An elliptic clip in a context of other units lands where polygon clips of the same context do.
 TEST_F(RenderingWindowsTest, EllipticClipUsesTheContextsOwnMapping) {
     RenderContext* Own = Rb->Alloc_RenderContextPtr({-50, -50, 100, 100}, 0, 2, 2);

@@ -10,16 +10,17 @@
 namespace _KORRIN_ {
 
 // A top-level window of a system class, destroyed with the object; the clipboard needs an owner
-// and the cursor a client area.
-class TestWindow {
+// and the cursor a client area. Named apart from the support library's TestWindow, which links
+// into the same test program: two classes of one name there would be two definitions of one.
+class PlainWindow {
 public:
-    TestWindow()
+    PlainWindow()
         : H(::CreateWindowExW(0, L"STATIC", L"korrin test window", WS_OVERLAPPEDWINDOW, 100, 100, 320, 240, nullptr, nullptr,
                               ::GetModuleHandleW(nullptr), nullptr)) {}
-    ~TestWindow() {
+    ~PlainWindow() {
         if (H) ::DestroyWindow(H);
     }
-    TestWindow(const TestWindow&) = delete;  TestWindow& operator=(const TestWindow&) = delete;
+    PlainWindow(const PlainWindow&) = delete;  PlainWindow& operator=(const PlainWindow&) = delete;
     HWND H;
 };
 
